@@ -1,0 +1,15 @@
+#include "appender.hpp"
+#include "platform/platform.hpp"
+
+int main() {
+  using platform::String;
+
+  const auto addZip = Расширение(String{".zip"});
+  const auto addTarGz = Расширение(String{".tar.gz"});
+
+  const String first = addTarGz(String{"имяФайла"});
+  const String second = addZip(String{"имяФайла"});
+  const String third = addZip(String{"mivron.zip"});
+
+  platform::print("%s\n%s\n%s\n", {first, second, third});
+}
