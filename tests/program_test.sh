@@ -18,7 +18,7 @@ with_input() { LC_ALL=C "${program[@]}" --help %s <<<input >out; }
 closed() { "${program[@]}" >&-; }
 read_only() { "${program[@]}" 1<out; }
 disk_full() { "${program[@]}" >/dev/full; }
-size_limit() { prlimit --fsize=30 "$@" "${program[@]}" >out; }
+under() { "$@" "${program[@]}" >out; }
 
 reader_gone() {
   mkfifo pipe
@@ -27,11 +27,12 @@ reader_gone() {
   env --default-signal "${program[@]}"
 }
 
-# Answers write number $1 with $2 instead of carrying it out. LeakSanitizer
-# cannot run under a tracer.
+# Usage: faked_write N ANSWER [WRAPPER...]
+# Answers the Nth write instead of carrying it out. LeakSanitizer cannot run
+# under a tracer.
 faked_write() {
   strace -o trace -P "$PWD/out" -e "inject=write:when=$1:$2" \
-    -E ASAN_OPTIONS=detect_leaks=0 "${program[@]}"
+    -E ASAN_OPTIONS=detect_leaks=0 "${@:3}" "${program[@]}"
 } >out
 
 # Sends signal $1 once the program is blocked writing to a full pipe.
@@ -93,10 +94,13 @@ expect 0 '' '' reader_gone
 expect 2 '' '' blocked INT
 if [[ $1 == wine ]]; then
   expect 1 '' 'Disk full' disk_full
-  expect 1 "$head30" 'General failure' size_limit env --ignore-signal=XFSZ
+  # Wine hands back a short count only once its own second write has failed.
+  limit=(prlimit --fsize=30 env --ignore-signal=XFSZ)
+  expect 1 "$head30" 'General failure' under "${limit[@]}"
+  expect 0 "$head30" '' faked_write 3 retval=26 "${limit[@]}"
 else
   expect 1 '' 'No space left on device' disk_full
-  expect 1 "$head30" 'File too large' size_limit
+  expect 1 "$head30" 'File too large' under prlimit --fsize=30
   expect 2 '' '' blocked QUIT # Wine keeps this signal for itself.
 fi
 
