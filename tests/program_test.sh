@@ -35,7 +35,7 @@ faked_write() {
     -E ASAN_OPTIONS=detect_leaks=0 "${@:3}" "${program[@]}"
 } >out
 
-# Sends signal $1 once the program is blocked writing to a full pipe.
+# Sends signal $1 once the program sleeps in its 56-byte write to a full pipe.
 blocked() {
   local count=
   mkfifo pipe
