@@ -7,8 +7,9 @@ int main() {
   const auto addZip = Расширение(String{".zip"});
   const auto addTarGz = Расширение(String{".tar.gz"});
 
-  const String first = addTarGz(String{"имяФайла"});
-  const String second = addZip(String{"имяФайла"});
+  const String name{"имяФайла"};
+  const String first = addTarGz(name);
+  const String second = addZip(name);
   const String third = addZip(String{"mivron.zip"});
 
   platform::print("%s\n%s\n%s\n", {first, second, third});
