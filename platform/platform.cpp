@@ -31,8 +31,9 @@ constexpr std::size_t maxStringSize = std::numeric_limits<std::int32_t>::max();
 }
 
 std::shared_ptr<char[]> allocate(std::size_t size) {
-  if (size > maxStringSize)
+  if (size > maxStringSize) {
     stop(os::fatalStatus, "appenders: string too long\n");
+  }
   try {
     return std::make_shared_for_overwrite<char[]>(size);
   } catch (const std::bad_alloc&) {
