@@ -42,6 +42,14 @@ std::shared_ptr<char[]> allocate(std::size_t size) {
   }
 }
 
+// A Windows message may hold line breaks, and in some languages ends with one.
+std::string oneLine(std::string message) {
+  std::erase(message, '\r');
+  std::ranges::replace(message, '\n', ' ');
+  message.erase(message.find_last_not_of(' ') + 1);
+  return message;
+}
+
 }  // namespace
 
 String::String(std::string_view head, std::string_view tail)
@@ -70,7 +78,7 @@ void print(std::string_view format, std::initializer_list<String> arguments) {
   const std::error_code error = os::writeOutput(substitute(format, arguments));
   if (error && !os::meansNoReader(error)) {
     stop(os::writeFailedStatus, "appenders: cannot write to standard output: " +
-                                    error.message() + '\n');
+                                    oneLine(error.message()) + '\n');
   }
 }
 

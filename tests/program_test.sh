@@ -18,6 +18,7 @@ with_input() { LC_ALL=C "${program[@]}" --help %s <<<input >out; }
 closed() { "${program[@]}" >&-; }
 read_only() { "${program[@]}" 1<out; }
 disk_full() { "${program[@]}" >/dev/full; }
+disk_full_in() { env LC_ALL="$1" "${program[@]}" >/dev/full; }
 under() { "$@" "${program[@]}" >out; }
 
 reader_gone() {
@@ -94,6 +95,8 @@ expect 0 '' '' reader_gone
 expect 2 '' '' blocked INT
 if [[ $1 == wine ]]; then
   expect 1 '' 'Disk full' disk_full
+  japanese=$(iconv -t CP932 <<<'ディスクがいっぱいです。')
+  expect 1 '' "$japanese" disk_full_in ja_JP.UTF-8
   # Wine hands back a short count only once its own second write has failed.
   limit=(prlimit --fsize=30 env --ignore-signal=XFSZ)
   expect 1 "$head30" 'General failure' under "${limit[@]}"
