@@ -15,7 +15,9 @@ void onInterrupt(int /*signal*/) { std::_Exit(fatalStatus); }
 std::error_code writeAll(int descriptor, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = write(descriptor, text.data(), text.size());
-    if (written >= 0) {
+    // Retrying a write that takes nothing might never end.
+    if (written == 0) return {EIO, std::system_category()};
+    if (written > 0) {
       text.remove_prefix(static_cast<std::size_t>(written));
     } else if (errno != EINTR) {
       return {errno, std::system_category()};

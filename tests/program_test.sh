@@ -104,6 +104,7 @@ if [[ $1 == wine ]]; then
 else
   expect 1 '' 'No space left on device' disk_full
   expect 1 "$head30" 'File too large' under prlimit --fsize=30
+  expect 1 '' 'Input/output error' faked_write 1 retval=0
   expect 2 '' '' blocked QUIT # Wine keeps this signal for itself.
 fi
 
