@@ -77,7 +77,9 @@ TEST(Substitute, KnowsOnlyThePlaceholderAndLeavesArgumentsAlone) {
 constexpr auto outOfMemory = "^appenders: out of memory\n$";
 constexpr auto tooLong = "^appenders: string too long\n$";
 
-void withoutMemory(auto action) {
+// An escaping exception must abort, as in the program. Were GoogleTest to catch
+// it, reporting it would run out of memory and pass for the expected stop.
+void withoutMemory(auto action) noexcept {
   heap::exhausted = true;
   action();
 }
