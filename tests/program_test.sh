@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Usage: program_test.sh [wine] EXECUTABLE
+# Usage: program_test.sh EXECUTABLE
+#        LAUNCHER=launcher.exe program_test.sh wine EXECUTABLE
 # Runs the program in each situation of the table at the end.
 set -uo pipefail
 export LC_ALL=C.UTF-8
@@ -20,6 +21,7 @@ read_only() { "${program[@]}" 1<out; }
 disk_full() { "${program[@]}" >/dev/full; }
 disk_full_in() { env LC_ALL="$1" "${program[@]}" >/dev/full; }
 under() { "$@" "${program[@]}" >out; }
+launched() { wine "$LAUNCHER" "$1" "${program[-1]}"; }
 
 reader_gone() {
   mkfifo pipe
@@ -94,6 +96,8 @@ expect 0 '' '' read_only
 expect 0 '' '' reader_gone
 expect 2 '' '' blocked INT
 if [[ $1 == wine ]]; then
+  expect 0 '' '' launched read_only
+  expect 0 '' '' launched reader_gone
   expect 1 '' 'Disk full' disk_full
   japanese=$(iconv -t CP932 <<<'ディスクがいっぱいです。')
   expect 1 '' "$japanese" disk_full_in ja_JP.UTF-8
