@@ -18,8 +18,7 @@ to_pipe() { "${program[@]}" | cat >out; }
 with_input() { LC_ALL=C "${program[@]}" --help %s <<<input >out; }
 closed() { "${program[@]}" >&-; }
 read_only() { "${program[@]}" 1<out; }
-disk_full() { "${program[@]}" >/dev/full; }
-disk_full_in() { env LC_ALL="$1" "${program[@]}" >/dev/full; }
+disk_full() { "$@" "${program[@]}" >/dev/full; }
 under() { "$@" "${program[@]}" >out; }
 launched() { wine "$LAUNCHER" "$1" "${program[-1]}"; }
 
@@ -100,7 +99,7 @@ if [[ $1 == wine ]]; then
   expect 0 '' '' launched reader_gone
   expect 1 '' 'Disk full' disk_full
   japanese=$(iconv -t CP932 <<<'ディスクがいっぱいです。')
-  expect 1 '' "$japanese" disk_full_in ja_JP.UTF-8
+  expect 1 '' "$japanese" disk_full env LC_ALL=ja_JP.UTF-8
   # Wine hands back a short count only once its own second write has failed.
   limit=(prlimit --fsize=30 env --ignore-signal=XFSZ)
   expect 1 "$head30" 'General failure' under "${limit[@]}"
