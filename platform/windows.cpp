@@ -37,8 +37,9 @@ std::wstring_view widen(UINT codePage, std::string_view text,
 // `write` is WriteFile for bytes, WriteConsoleW for UTF-16.
 std::error_code writeAll(auto write, HANDLE handle, auto text) {
   while (!text.empty()) {
+    const auto size = static_cast<DWORD>(text.size());
     DWORD written = 0;
-    if (!write(handle, text.data(), text.size(), &written, nullptr)) {
+    if (!write(handle, text.data(), size, &written, nullptr)) {
       return {static_cast<int>(GetLastError()), std::system_category()};
     }
     // A full non-blocking pipe takes nothing and calls that success.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Usage: program_test.sh EXECUTABLE
-#        LAUNCHER=launcher.exe program_test.sh wine EXECUTABLE
+#        LAUNCHER=launcher.exe program_test.sh WINE EXECUTABLE
 # Runs the program in each situation of the table at the end.
 set -uo pipefail
 export LC_ALL=C.UTF-8
@@ -20,7 +20,7 @@ closed() { "${program[@]}" >&-; }
 read_only() { "${program[@]}" 1<out; }
 disk_full() { "$@" "${program[@]}" >/dev/full; }
 under() { "$@" "${program[@]}" >out; }
-launched() { wine "$LAUNCHER" "$1" "${program[-1]}"; }
+launched() { "${program[0]}" "$LAUNCHER" "$1" "${program[1]}"; }
 
 reader_gone() {
   mkfifo pipe
@@ -94,7 +94,7 @@ expect 0 '' '' closed
 expect 0 '' '' read_only
 expect 0 '' '' reader_gone
 expect 2 '' '' blocked INT
-if [[ $1 == wine ]]; then
+if [[ ${program[-1]} == *.exe ]]; then
   expect 0 '' '' launched read_only
   expect 0 '' '' launched reader_gone
   expect 1 '' 'Disk full' disk_full
